@@ -1,0 +1,157 @@
+#include "industrial/ui/device_list_dialog.h"
+
+#include "common/command_guard.h"
+#include "common/key_filter.h"
+#include "common/number_parse.h"
+#include "common/radio_group.h"
+#include "common/string_grid.h"
+#include "common/window_routines.h"
+#include "industrial/device_list.h"
+#include "industrial/key_filters.h"
+#include "industrial/ui/dialog_placement.h"
+#include "industrial/ui/globals.h"
+#include "industrial/ui/icons.h"
+
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr int ColumnWidths[] = {338, 102, 132};
+constexpr int GridHeight = 241;
+} // namespace
+
+TEffectCalcForm::TEffectCalcForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(u"Расчет эффективности срабатывания системы"_s);
+
+    RadioGroup1 = new RadioGroup(u" Выбор порядка соединения тех. средств системы "_s,
+                                 {u"Последовательное"_s, u"Параллельное"_s}, this);
+    RadioGroup1->setItemIndex(0);
+
+    GroupBox1 = new QGroupBox(u" Число технических средств системы: "_s, this);
+    Edit1 = new QLineEdit(u"2"_s, GroupBox1);
+    Edit1->setMaximumWidth(80);
+    installKeyFilter(Edit1, [](QChar key, const QString&) { return deviceCountKey(key); });
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogApplyButton), u"Применить"_s,
+                              GroupBox1);
+    auto* countRow = new QHBoxLayout(GroupBox1);
+    countRow->addWidget(Edit1);
+    countRow->addWidget(BitBtn1);
+    countRow->addStretch();
+
+    StringGrid1 = new StringGrid(3, 3, 1, 0, this);
+    int gridWidth = 0;
+    for (int col = 0; col < 3; ++col) {
+        StringGrid1->setColumnWidth(col, ColumnWidths[col]);
+        gridWidth += ColumnWidths[col];
+    }
+    StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    StringGrid1->setFixedSize(gridWidth + 2 * StringGrid1->frameWidth()
+                                  + StringGrid1->verticalScrollBar()->sizeHint().width(),
+                              GridHeight);
+    StringGrid1->setDrawCellHandler(StringGrid1DrawCell);
+    // `text` is the cell's text, or its editor's while the cell is edited.
+    installKeyFilter(StringGrid1, [grid = StringGrid1](QChar key, const QString& text) {
+        return deviceGridKey(grid->currentColumn(), key, text, decimalSeparator());
+    });
+
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setText(u"Расчитать вероятность для приборов"_s);
+    SpeedButton1->setIcon(calculateIcon());
+    SpeedButton1->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+
+    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), u"Готово"_s, this);
+    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), u"Отмена"_s, this);
+    // Enter in the count field applies the count.
+    BitBtn1->setDefault(true);
+    auto* buttons = new QDialogButtonBox(this);
+    buttons->addButton(OKBtn, QDialogButtonBox::AcceptRole);
+    buttons->addButton(CancelBtn, QDialogButtonBox::RejectRole);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(RadioGroup1);
+    layout->addWidget(GroupBox1);
+    layout->addWidget(StringGrid1);
+    layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(BitBtn1, &QPushButton::clicked, this, guarded(this, [this] { BitBtn1Click(); }));
+    connect(SpeedButton1, &QToolButton::clicked, this, guarded(this, [this] { SpeedButton1Click(); }));
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    FormCreate();
+}
+
+void TEffectCalcForm::FormCreate()
+{
+    StringGrid1->setCells(0, 0, u"Название прибора"_s);
+    StringGrid1->setCells(1, 0, u"Наработка на отказ, час"_s);
+    StringGrid1->setCells(2, 0, u"Вероятность безотказной работы"_s);
+}
+
+void TEffectCalcForm::showEvent(QShowEvent* event)
+{
+    StringGrid1->setRowCount(shownDeviceCount(Edit1->text()) + 1);
+    centreOnScreen(this);
+    QDialog::showEvent(event);
+}
+
+void TEffectCalcForm::BitBtn1Click()
+{
+    const int count = shownDeviceCount(Edit1->text());
+    if (count > 0)
+        StringGrid1->setRowCount(count + 1);
+}
+
+void TEffectCalcForm::SpeedButton1Click()
+{
+    // A failing row ends the command: earlier rows keep their new values, later ones are untouched.
+    for (int row = 1; row < StringGrid1->rowCount(); ++row) {
+        const QString mtbf = StringGrid1->cells(TDeviceList::Mtbf, row);
+        if (mtbf.isEmpty())
+            continue;
+        StringGrid1->setCells(TDeviceList::Probability, row, failureFreeProbability(mtbf));
+    }
+}
+
+void TEffectCalcForm::resetFields()
+{
+    RadioGroup1->setItemIndex(0);
+    Edit1->setText(u"2"_s);
+}
+
+void EditDeviceList(TDeviceList& list)
+{
+    TEffectCalcForm* form = EffectCalcForm();
+    const int shown = list.Count == 0 ? 2 : std::min<int>(list.Count, TDeviceList::MaxDevices);
+    form->RadioGroup1->setItemIndex(list.Mode);
+    form->Edit1->setText(QString::number(shown));
+    for (int col = 0; col < 3; ++col)
+        for (int row = 1; row <= shown; ++row)
+            form->StringGrid1->setCells(col, row, list.cell(col, row));
+
+    if (form->exec() != QDialog::Accepted)
+        return;
+
+    // Throws before anything is stored: a bad count leaves the list as it was.
+    const int count = confirmedDeviceCount(form->Edit1->text());
+    list.Count = static_cast<std::uint8_t>(count);
+    list.Mode = form->RadioGroup1->itemIndex() == 0 ? 0 : 1;
+    for (int col = 0; col < 3; ++col)
+        for (int row = 1; row <= count; ++row)
+            list.cell(col, row) = form->StringGrid1->cells(col, row);
+}
