@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <utility>
 
 RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget* parent)
     : QGroupBox(caption, parent), m_group(new QButtonGroup(this))
@@ -17,6 +18,8 @@ RadioGroup::RadioGroup(const QString& caption, const QStringList& items, QWidget
         m_group->addButton(button, i);
     }
     connect(m_group, &QButtonGroup::idToggled, this, &RadioGroup::buttonToggled);
+    connect(m_group, &QButtonGroup::idPressed, this, &RadioGroup::buttonPressed);
+    connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::buttonClicked);
 }
 
 void RadioGroup::setColumns(int columns)
@@ -65,4 +68,15 @@ void RadioGroup::buttonToggled(int id, bool checked)
 {
     if (!m_updating && checked)
         setItemIndex(id);
+}
+
+void RadioGroup::buttonPressed(int)
+{
+    m_indexAtPress = m_index;
+}
+
+void RadioGroup::buttonClicked(int id)
+{
+    if (id == m_index && id == std::exchange(m_indexAtPress, -1))
+        emit chosenItemClicked(id);
 }

@@ -300,6 +300,12 @@ void TForm1::buildInputs(QWidget* column)
     for (const auto& [group, handler] : choices)
         connect(group, &RadioGroup::itemIndexChanged, this,
                 guarded(this, [this, handler = handler] { (this->*handler)(); }));
+    // A click on the compute item that is already chosen opens its list again: after a refused
+    // calculation that item keeps the focus, and the list is where the engineer is sent.
+    for (const auto& [group, handler] : choices)
+        if (group != RadioGroup1)
+            connect(group, &RadioGroup::chosenItemClicked, this,
+                    guarded(this, [this, handler = handler] { (this->*handler)(); }));
     connect(SpeedButton3, &QToolButton::clicked, this,
             guarded(this, [this] { SpeedButton3Click(); }));
     connect(SpeedButton4, &QToolButton::clicked, this,

@@ -21,6 +21,7 @@ TEST(RadioGroup, ChangesByCodeAndByUserEmitOncePerChange)
 {
     RadioGroup group(u"Группа"_s, {u"a"_s, u"b"_s, u"c"_s});
     QSignalSpy spy(&group, &RadioGroup::itemIndexChanged);
+    QSignalSpy again(&group, &RadioGroup::chosenItemClicked);
     EXPECT_EQ(group.itemIndex(), -1);
 
     group.setItemIndex(1);
@@ -34,12 +35,24 @@ TEST(RadioGroup, ChangesByCodeAndByUserEmitOncePerChange)
     EXPECT_EQ(group.itemIndex(), 2);
     EXPECT_FALSE(group.button(1)->isChecked());
     ASSERT_EQ(spy.count(), 2);
+    EXPECT_EQ(again.count(), 0); // the click that chose it
 
-    // Clicking the chosen item keeps it chosen and says nothing.
+    // Clicking the chosen item, or Space on it, keeps it chosen and says only that it was clicked.
     QTest::mouseClick(group.button(2), Qt::LeftButton);
+    QTest::keyClick(group.button(2), Qt::Key_Space);
     EXPECT_EQ(group.itemIndex(), 2);
     EXPECT_TRUE(group.button(2)->isChecked());
     EXPECT_EQ(spy.count(), 2);
+    ASSERT_EQ(again.count(), 2);
+    EXPECT_EQ(again.at(1).at(0).toInt(), 2);
+
+    // Space on another item chooses it; a press that is let go outside the button clicks nothing.
+    QTest::keyClick(group.button(0), Qt::Key_Space);
+    EXPECT_EQ(group.itemIndex(), 0);
+    QTest::mousePress(group.button(0), Qt::LeftButton);
+    QTest::mouseRelease(group.button(0), Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(spy.count(), 3);
+    EXPECT_EQ(again.count(), 2);
 }
 
 TEST(RadioGroup, SettingClampsToTheItems)
@@ -177,9 +190,11 @@ TEST(RadioGroup, ArrowKeysMoveTheChoice)
     showActive(group);
     group.button(0)->setFocus();
     QSignalSpy spy(&group, &RadioGroup::itemIndexChanged);
+    QSignalSpy again(&group, &RadioGroup::chosenItemClicked);
     QTest::keyClick(group.button(0), Qt::Key_Down);
     EXPECT_EQ(group.itemIndex(), 1);
     EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(again.count(), 0);
 }
 
 TEST(RadioGroup, ColumnsFillTopToBottom)

@@ -56,6 +56,16 @@ void typeWithoutEnter(QAbstractItemView* view, int row, int col, const QString& 
     ASSERT_NE(qobject_cast<QLineEdit*>(QApplication::focusWidget()), nullptr) << "no editor open";
 }
 
+// Two devices with their MTBFs, the probabilities not yet computed.
+void typeTwoMtbfs(TEffectCalcForm* dialog)
+{
+    dialog->Edit1->setText(u"2"_s);
+    dialog->StringGrid1->setCells(0, 1, u"A1"_s);
+    dialog->StringGrid1->setCells(1, 1, u"1000"_s);
+    dialog->StringGrid1->setCells(0, 2, u"A2"_s);
+    dialog->StringGrid1->setCells(1, 2, u"2000"_s);
+}
+
 struct CalculationWindow : ::testing::Test {
     ScopedDecimalSeparator comma{u','};
     DesktopRecorder desktop;
@@ -271,14 +281,14 @@ TEST_F(CalculationWindow, ErrorNamesWhereTheBadTextStands)
         {"hours no number", [this] { form.LabeledEdit9->setText(u"8ч"_s); },
          hours + u"'8ч'"_s + notFloat, form.LabeledEdit9->edit(), -1, -1},
         {"hours above 24", [this] { form.LabeledEdit9->setText(u"24,5"_s); },
-         hours + u"Значение должно лежать в пределах от 0 до 24"_s, form.LabeledEdit9->edit(), -1,
-         -1},
+         hours + u"Значение должно лежать в пределах от 0 до 24: 24,5"_s, form.LabeledEdit9->edit(),
+         -1, -1},
         {"days below 0", [this] { form.LabeledEdit8->setText(u"-1"_s); },
-         days + u"Значение должно лежать в пределах от 0 до 366"_s, form.LabeledEdit8->edit(), -1,
-         -1},
+         days + u"Значение должно лежать в пределах от 0 до 366: -1"_s, form.LabeledEdit8->edit(),
+         -1, -1},
         {"days above 366", [this] { form.LabeledEdit8->setText(u"367"_s); },
-         days + u"Значение должно лежать в пределах от 0 до 366"_s, form.LabeledEdit8->edit(), -1,
-         -1},
+         days + u"Значение должно лежать в пределах от 0 до 366: 367"_s, form.LabeledEdit8->edit(),
+         -1, -1},
         {"single area",
          [this] {
              form.RadioGroup1->setItemIndex(1);
@@ -336,7 +346,7 @@ TEST_F(CalculationWindow, ErrorNamesWhereTheBadTextStands)
          form.RadioGroup6->button(4), -1, -1},
         {"exit probability above 1", [this] { addPoint(u"5"_s, u"1"_s, u"2,5"_s, u"2"_s); },
          u"Строка «Расчетная точка 1», столбец «Вероятность выхода через аварийные или иные "
-         u"выходы»\nЗначение должно лежать в пределах от 0 до 1"_s,
+         u"выходы»\nЗначение должно лежать в пределах от 0 до 1: 5"_s,
          form.StringGrid1, 1, 1},
         {"negative time",
          [this] {
@@ -395,11 +405,7 @@ TEST_F(CalculationWindow, AComputedSystemWithoutProbabilitiesIsRefused)
          noneAtAll},
         {"MTBFs without the probability button",
          [](TEffectCalcForm* d) {
-             d->Edit1->setText(u"2"_s);
-             d->StringGrid1->setCells(0, 1, u"A1"_s);
-             d->StringGrid1->setCells(1, 1, u"1000"_s);
-             d->StringGrid1->setCells(0, 2, u"A2"_s);
-             d->StringGrid1->setCells(1, 2, u"2000"_s);
+             typeTwoMtbfs(d);
              d->OKBtn->click();
          },
          rowOne},
@@ -418,4 +424,80 @@ TEST_F(CalculationWindow, AComputedSystemWithoutProbabilitiesIsRefused)
         EXPECT_TRUE(calculate().empty()) << "the results dialog opened";
         EXPECT_EQ(desktop.errors, QStringList{u"Ovrelta: Производственные объекты|"_s + c.error});
     }
+}
+
+// After the refusal the focus stands on the compute item, which is still chosen: a click or Space
+// there opens the list again as it was left, and the probability button mends it. Choices made by
+// the program still open nothing.
+TEST_F(CalculationWindow, TheRefusedComputeItemReopensItsListOnClickOrSpace)
+{
+    form.LabeledEdit9->setText(u"8"_s);
+    form.LabeledEdit8->setText(u"247"_s);
+    form.ValueListEditor1->setValue(1, u"1000"_s);
+    addPoint(u"0,03"_s, u"1"_s, u"2"_s, u"1"_s);
+    whenModal("the device list", [](QDialog* dialog) {
+        auto* d = qobject_cast<TEffectCalcForm*>(dialog);
+        d->RadioGroup1->setItemIndex(1);
+        typeTwoMtbfs(d);
+        d->OKBtn->click();
+    });
+    form.RadioGroup7->setItemIndex(5);
+    form.activateWindow(); // the dialogs took the activation with them
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    EXPECT_TRUE(calculate().empty()) << "the results dialog opened";
+    QRadioButton* compute = form.RadioGroup7->button(5);
+    ASSERT_EQ(QApplication::focusWidget(), compute);
+
+    // Rows, count and mode as they were stored, in the dialog's grid and in the record alike.
+    const auto expectAsLeft = [](TEffectCalcForm* d) {
+        EXPECT_EQ(d->RadioGroup1->itemIndex(), 1);
+        EXPECT_EQ(d->Edit1->text(), u"2"_s);
+        EXPECT_EQ(d->StringGrid1->rowCount(), 3);
+        const QStringList rows[] = {{u"A1"_s, u"1000"_s, QString()},
+                                    {u"A2"_s, u"2000"_s, QString()}};
+        for (int row = 1; row <= 2; ++row)
+            for (int col = 0; col < 3; ++col)
+                EXPECT_EQ(d->StringGrid1->cells(col, row), rows[row - 1].at(col))
+                    << col << ", " << row;
+    };
+    int opened = 0;
+    whenModal("the device list on a click", [&](QDialog* dialog) {
+        ++opened;
+        expectAsLeft(qobject_cast<TEffectCalcForm*>(dialog));
+        dialog->reject();
+    });
+    QTest::mouseClick(compute, Qt::LeftButton);
+    EXPECT_EQ(opened, 1);
+    whenModal("the device list on Space", [&](QDialog* dialog) {
+        ++opened;
+        auto* d = qobject_cast<TEffectCalcForm*>(dialog);
+        expectAsLeft(d);
+        d->SpeedButton1->click();
+        d->OKBtn->click();
+    });
+    QTest::keyClick(compute, Qt::Key_Space);
+    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(Zdanie->ApsDevices.Mode, 1);
+    EXPECT_EQ(Zdanie->ApsDevices.cell(TDeviceList::Probability, 2).text(), u"0.60653066"_s);
+    desktop.errors.clear();
+    EXPECT_FALSE(calculate().empty());
+    EXPECT_TRUE(desktop.errors.isEmpty()) << desktop.errors.join(u'\n').toStdString();
+
+    // Nothing opens a list here: were one to open, its exec() would wait for a user who is not
+    // there, so any modal dialog is counted and closed.
+    int unexpected = 0;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, &closer, [&unexpected] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            ++unexpected;
+            dialog->reject();
+        }
+    });
+    closer.start(0);
+    form.RadioGroup7->setItemIndex(5);                              // the program chooses it again
+    QTest::mouseClick(form.RadioGroup6->button(0), Qt::LeftButton); // another chosen item
+    QTest::keyClick(form.RadioGroup6->button(0), Qt::Key_Space);
+    form.TBNew->trigger(); // back to item 0 of every group
+    EXPECT_EQ(form.RadioGroup7->itemIndex(), 0);
+    EXPECT_EQ(unexpected, 0);
 }

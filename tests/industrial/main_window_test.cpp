@@ -181,17 +181,21 @@ TEST_F(MainWindowTest, ComputeItemOpensTheDeviceListOnlyWhenTheUserChoosesIt)
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(form.RadioGroup6->itemIndex(), 4); // "Отмена" keeps the choice
 
-    form.RadioGroup6->button(4)->click(); // already chosen: nothing
-    EXPECT_EQ(opened, 1);
+    cancelNext();
+    form.RadioGroup6->button(4)->click(); // already chosen: the list again
+    EXPECT_EQ(opened, 2);
+    form.RadioGroup6->setItemIndex(4); // by the program: nothing
+    EXPECT_EQ(opened, 2);
 
     form.RadioGroup6->button(1)->click();
+    form.RadioGroup6->button(1)->click(); // another item already chosen: nothing
     cancelNext();
     form.RadioGroup6->button(4)->click();
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened, 3);
 
     // "Новый" goes back to item 0 without a dialog; the next choice opens the new, empty list.
     form.TBNewClick();
-    EXPECT_EQ(opened, 2);
+    EXPECT_EQ(opened, 3);
     EXPECT_EQ(form.RadioGroup6->itemIndex(), 0);
     QString countShown;
     whenModal("the device list", [&countShown](QDialog* dialog) {
