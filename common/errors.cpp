@@ -134,9 +134,9 @@ EOverflow::EOverflow() : AppError(u"Floating point overflow"_s) {}
 
 EInvalidOp::EInvalidOp() : AppError(u"Invalid floating point operation"_s) {}
 
-EOutOfRange::EOutOfRange(int least, int most)
+EOutOfRange::EOutOfRange(int least, int most, const QString& text)
     : AppError(u"Значение должно лежать в пределах от "_s + QString::number(least) + u" до "_s +
-               QString::number(most))
+               QString::number(most) + u": "_s + shownText(text))
 {
 }
 

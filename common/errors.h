@@ -105,11 +105,12 @@ public:
     EInvalidOp();
 };
 
-// A value outside the range it can have: "Значение должно лежать в пределах от LEAST до MOST".
+// A value outside the range it can have, quoted as typed:
+// "Значение должно лежать в пределах от LEAST до MOST: TEXT".
 class EOutOfRange : public AppError
 {
 public:
-    EOutOfRange(int least, int most);
+    EOutOfRange(int least, int most, const QString& text);
 };
 
 // A time, a count or a probability below zero: "Значение не может быть отрицательным: TEXT".

@@ -32,7 +32,7 @@ long double designPointValue(const DesignPointRow& row, std::size_t index, int c
         const long double value = str2r(text);
         // A probability above 1 or a negative time would give a negative risk.
         if (column == ExitProbColumn && !(value >= 0.0L && value <= 1.0L))
-            throw EOutOfRange(0, 1);
+            throw EOutOfRange(0, 1, text);
         if (column != ExitProbColumn && value < 0.0L)
             throw ENegativeValue(text);
         return value;

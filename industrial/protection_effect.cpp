@@ -45,7 +45,7 @@ void checkDevices(const ProtectionGroup& group, const TDeviceList& devices)
             }
             const long double p = str2r(text);
             if (!(p >= 0.0L && p <= 1.0L))
-                throw EOutOfRange(0, 1);
+                throw EOutOfRange(0, 1, text);
             anyProbability = true;
         });
     }

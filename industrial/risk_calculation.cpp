@@ -24,7 +24,7 @@ long double workingTime(const QString& text, int most, const QString& component)
     return atPlace(form1Field(component), [&] {
         const long double value = str2r(text);
         if (!(value >= 0.0L && value <= most))
-            throw EOutOfRange(0, most);
+            throw EOutOfRange(0, most, text);
         return value;
     });
 }

@@ -198,7 +198,7 @@ TEST(RiskCalculation, FailureEndsTheCalculationAtItsStep)
         {2, [](In in, Record) { in.hoursPerDay = u"abc"_s; },
          u"'abc' is not a valid floating point value"_s, 0, old, 7.0L},
         {2, [](In in, Record) { in.hoursPerDay = in.daysPerYear = u"1e3000"_s; },
-         u"Значение должно лежать в пределах от 0 до 24"_s, 0, old, 7.0L},
+         u"Значение должно лежать в пределах от 0 до 24: 1e3000"_s, 0, old, 7.0L},
         {0, [](In in, Record) { in.areaTexts[5] = u"1.2.3"_s; },
          u"'1,2.3' is not a valid floating point value"_s, 1, u"0;0;0;0;0;1.2.3;0;0;0;"_s, 7.0L},
         {1, [](In in, Record) { in.area = u"-5"_s; }, u"Invalid floating point operation"_s, 1,
@@ -217,7 +217,7 @@ TEST(RiskCalculation, FailureEndsTheCalculationAtItsStep)
              record.SoueDevices.cell(TDeviceList::Probability, 3) = u"0"_s;
          },
          u"Список приборов СОУЭ, строка 1, столбец «Вероятность безотказной работы»\n"
-         u"Значение должно лежать в пределах от 0 до 1"_s,
+         u"Значение должно лежать в пределах от 0 до 1: 1e3000"_s,
          3, old, 0.0L},
         {2,
          [](In in, Record) { in.designPoints.push_back(point(u"0,1"_s, u"x"_s, {}, {}, u"*"_s)); },
@@ -227,7 +227,8 @@ TEST(RiskCalculation, FailureEndsTheCalculationAtItsStep)
              in.areaTexts[0] = u"1e4000"_s;
              in.designPoints = {point(u"-1e3000"_s, {}, {}, {})};
          },
-         u"Значение должно лежать в пределах от 0 до 1"_s, 7, u"1e4000;0;0;0;0;0;0;0;0;"_s, 0.0L},
+         u"Значение должно лежать в пределах от 0 до 1: -1e3000"_s, 7, u"1e4000;0;0;0;0;0;0;0;0;"_s,
+         0.0L},
         {2, [](In in, Record) { in.designPoints.push_back(point(u"0,1"_s, {}, u"-2,5"_s, {})); },
          u"Значение не может быть отрицательным: -2,5"_s, 7, old, 0.0L},
     };
@@ -277,18 +278,18 @@ TEST(RiskCalculation, PresenceWithinTheYear)
         QString control; // the field refused, with its message
         QString message;
     };
-    const QString hoursRange = u"Значение должно лежать в пределах от 0 до 24"_s;
-    const QString daysRange = u"Значение должно лежать в пределах от 0 до 366"_s;
+    const QString hoursRange = u"Значение должно лежать в пределах от 0 до 24: "_s;
+    const QString daysRange = u"Значение должно лежать в пределах от 0 до 366: "_s;
     const std::vector<Case> cases = {
         {u"24"_s, u"366"_s, 1.0L, {}, {}},
         {u"24"_s, u"365"_s, 1.0L, {}, {}},
         {u"12"_s, u"366"_s, 12.0L * 366.0L / 8760.0L, {}, {}},
         {u"0"_s, u"0"_s, 0.0L, {}, {}},
         {QString(), u"247"_s, 0.0L, {}, {}},
-        {u"24,01"_s, u"1"_s, 0.0L, u"LabeledEdit9"_s, hoursRange},
-        {u"-0.5"_s, u"1"_s, 0.0L, u"LabeledEdit9"_s, hoursRange},
-        {u"8"_s, u"366.5"_s, 0.0L, u"LabeledEdit8"_s, daysRange},
-        {u"8"_s, u"-1"_s, 0.0L, u"LabeledEdit8"_s, daysRange},
+        {u"24,01"_s, u"1"_s, 0.0L, u"LabeledEdit9"_s, hoursRange + u"24,01"_s},
+        {u"-0.5"_s, u"1"_s, 0.0L, u"LabeledEdit9"_s, hoursRange + u"-0.5"_s},
+        {u"8"_s, u"366.5"_s, 0.0L, u"LabeledEdit8"_s, daysRange + u"366.5"_s},
+        {u"8"_s, u"-1"_s, 0.0L, u"LabeledEdit8"_s, daysRange + u"-1"_s},
         {u"8ч"_s, u"400"_s, 0.0L, u"LabeledEdit9"_s, u"'8ч' is not a valid floating point value"_s},
         {u"8"_s, u"1,2.3"_s, 0.0L, u"LabeledEdit8"_s,
          u"'1,2.3' is not a valid floating point value"_s},
