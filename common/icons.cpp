@@ -160,6 +160,11 @@ QIcon tableIcon()
 
 void setPictureHint(QAbstractButton* button, const QString& hint)
 {
+    setPictureHint(button, hint, hint);
+}
+
+void setPictureHint(QAbstractButton* button, const QString& hint, const QString& name)
+{
     button->setToolTip(hint);
-    button->setAccessibleName(hint);
+    button->setAccessibleName(name);
 }

@@ -22,6 +22,7 @@ TCalcReport::TCalcReport(const Links& links, QWidget* parent) : QDialog(parent),
     setFixedSize(574, 422);
 
     ValueListEditor1 = new ValueListEditor(u"Параметр"_s, u"Значение"_s, this);
+    ValueListEditor1->setAccessibleName(u"Результаты расчета"_s);
     ValueListEditor1->setGeometry(0, 0, width(), 369);
     ValueListEditor1->setColumnWidth(0, 443);
     ValueListEditor1->setColumnWidth(1, 125);

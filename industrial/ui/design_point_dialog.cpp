@@ -39,11 +39,12 @@ QLineEdit* numericEdit(QWidget* parent)
     return edit;
 }
 
-QToolButton* chooserButton(QWidget* parent)
+// `name`: what the chooser chooses, for assistive tools; both share one hint.
+QToolButton* chooserButton(QWidget* parent, const QString& name)
 {
     auto* button = new QToolButton(parent);
     button->setIcon(parent->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
-    setPictureHint(button, u"Выбор значения из таблицы"_s);
+    setPictureHint(button, u"Выбор значения из таблицы"_s, name);
     // A speed button takes no focus: the tab order runs through the fields only.
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -58,7 +59,7 @@ TForm6::TForm6(const Links& links, QWidget* parent) : QDialog(parent), m_links(l
     Label1 =
         new QLabel(u"Вероятность выхода из здания людей через аварийные или иные выходы"_s, this);
     Edit1 = numericEdit(this);
-    SpeedButton1 = chooserButton(this);
+    SpeedButton1 = chooserButton(this, u"Выбор вероятности выхода из таблицы"_s);
     Label2 = new QLabel(u"Расчетное время эвакуации, мин"_s, this);
     Edit2 = numericEdit(this);
     Label3 = new QLabel(u"Время блокирования путей эвакуции, мин"_s, this);
@@ -67,7 +68,7 @@ TForm6::TForm6(const Links& links, QWidget* parent) : QDialog(parent), m_links(l
     CheckBox1->setLayoutDirection(Qt::RightToLeft); // caption on the left of the box
     Label4 = new QLabel(u"Время начала эвакуации, мин"_s, this);
     Edit4 = numericEdit(this);
-    SpeedButton2 = chooserButton(this);
+    SpeedButton2 = chooserButton(this, u"Выбор времени начала эвакуации из таблицы"_s);
     Label1->setBuddy(Edit1);
     Label2->setBuddy(Edit2);
     Label3->setBuddy(Edit3);

@@ -63,6 +63,7 @@ TEffectCalcForm::TEffectCalcForm(QWidget* parent) : QDialog(parent)
 
     StringGrid1 = new StringGrid(3, 3, 1, 0, this);
     StringGrid1->setObjectName(u"StringGrid1"_s);
+    StringGrid1->setAccessibleName(u"Список приборов"_s);
     int gridWidth = 0;
     for (int col = 0; col < 3; ++col) {
         StringGrid1->setColumnWidth(col, ColumnWidths[col]);

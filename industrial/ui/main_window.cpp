@@ -97,6 +97,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
 
     ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setAccessibleName(u"Исходные данные"_s); // a stop of the tab order
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -235,6 +236,7 @@ void TForm1::buildInputs(QWidget* column)
     ValueListEditor1->verticalHeader()->setDefaultSectionSize(18);
     ValueListEditor1->setToolTip(u"Укажите значения площадей расчетных зданий (помещений) для "
                                  u"расчета всех сценариев частоты возникновения пожаров"_s);
+    ValueListEditor1->setAccessibleName(u"Площади расчетных зданий (помещений)"_s);
     auto* tableLayout = new QVBoxLayout(GroupBox5);
     tableLayout->setContentsMargins(2, 2, 2, 2);
     tableLayout->addWidget(ValueListEditor1);
@@ -250,6 +252,7 @@ void TForm1::buildInputs(QWidget* column)
     GroupBox4->setFixedHeight(213);
     StringGrid1 = new StringGrid(6, 2, 1, 1, GroupBox4);
     StringGrid1->setFixedHeight(146);
+    StringGrid1->setAccessibleName(u"Расчетные точки"_s);
     StringGrid1->setTabKeyNavigation(true);
     StringGrid1->setDrawCellHandler(StringGrid1DrawCell);
     keepColumnsInView(StringGrid1);

@@ -62,6 +62,8 @@ TStartEvacForm::TStartEvacForm(const Links& links, QWidget* parent)
     Edit1 = new QLineEdit(u"0,0"_s, GroupBox1);
     Edit1->setEnabled(false);
     Edit1->setMaximumWidth(80);
+    // Its caption is the radio button's, which assistive tools do not give the edit.
+    Edit1->setAccessibleName(u"Время срабатывания СОУЭ с учетом инерционности, мин"_s);
     installKeyFilter(Edit1, [](QChar key, const QString&) { return numericFieldKey(key); });
     RadioButton2 = new QRadioButton(
         u"Данные для расчета времени отсутствуют, этаж с очагом пожара "_s, GroupBox1);

@@ -69,11 +69,12 @@ LabeledEdit* numericEdit(const QString& caption, int tag, QWidget* group)
     return edit;
 }
 
-QPushButton* tableButton(QWidget* parent)
+// `name`: the value the button takes, for assistive tools; both share one hint.
+QPushButton* tableButton(QWidget* parent, const QString& name)
 {
     auto* button = new QPushButton(tableIcon(), QString(), parent);
     button->setFixedSize(TableButtonSize);
-    setPictureHint(button, u"Взять значение из таблицы"_s);
+    setPictureHint(button, u"Взять значение из таблицы"_s, name);
     return button;
 }
 
@@ -133,6 +134,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent)
     buildToolbar();
 
     ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setAccessibleName(u"Исходные данные"_s); // a stop of the tab order
     ScrollBox1->setFrameShape(QFrame::NoFrame);
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -257,7 +259,7 @@ void TMainForm::buildInputs(QWidget* column)
     QpEdit->setAccessibleName(RadioGroup1->title().trimmed());
     QpEdit->setFixedSize(EditWidth, QpEdit->sizeHint().height());
     QpEdit->setProperty(TagProperty, 2);
-    BitBtn1 = tableButton(column);
+    BitBtn1 = tableButton(column, u"Взять частоту возникновения пожара из таблицы"_s);
     new OverFirstItem(RadioGroup1, QpEdit, BitBtn1);
     connect(BitBtn1, &QPushButton::clicked, this, guarded(this, [this] { BitBtn1Click(); }));
 
@@ -291,7 +293,7 @@ void TMainForm::buildEvacuationGroups(QWidget* column)
     LabeledEdit6->setProperty(TagProperty, 6);
     alignEdit(Label1, LabeledEdit6);
     Label1->setBuddy(LabeledEdit6);
-    BitBtn2 = tableButton(GroupBox1);
+    BitBtn2 = tableButton(GroupBox1, u"Взять время начала эвакуации из таблицы"_s);
     connect(BitBtn2, &QPushButton::clicked, this, guarded(this, [this] { BitBtn2Click(); }));
     LabeledEdit7 =
         numericEdit(u"Время существования скопления людей на участках пути, мин  "_s, 7, GroupBox1);

@@ -22,6 +22,7 @@ TableDialog::TableDialog(QWidget* parent, const QString& caption, const QSize& c
     setFont(designFont);
 
     StringGrid1 = new TableGrid(this);
+    StringGrid1->setAccessibleName(caption); // the table's, as the window's title says
     connect(StringGrid1, &TableGrid::cellSelected, this, &TableDialog::StringGrid1SelectCell);
 
     Panel1 = new QWidget(this);

@@ -515,20 +515,30 @@ TEST_F(MainWindowTest, NothingOverlapsOrIsCut)
     expectDesignedColumns(*form.StringGrid1);
 }
 
-// Assistive tools read a picture button out by its hint, not by the caption of its group.
-TEST_F(MainWindowTest, PictureButtonsAreNamedByTheirHints)
+// Assistive tools name every control that takes the focus, and tell the picture buttons apart:
+// the two table choosers of the add-point dialog share their hint but not their names.
+TEST_F(MainWindowTest, EveryControlIsNamedForAssistiveTools)
 {
-    const QWidget* windows[] = {&form,
-                                form.form6(),
-                                form.evacForm(),
-                                form.startEvacForm(),
-                                form.effectCalcForm(),
-                                form.calcReport()};
-    for (const QWidget* window : windows)
-        EXPECT_EQ(pictureButtonsNotNamedByTheirHints(const_cast<QWidget*>(window)), QStringList())
-            << window->metaObject()->className();
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(form.SpeedButton3)->text(QAccessible::Name),
-              u"Добавить расчетную точку"_s);
+    QWidget* windows[] = {&form,
+                          form.form6(),
+                          form.evacForm(),
+                          form.startEvacForm(),
+                          form.effectCalcForm(),
+                          form.calcReport()};
+    for (QWidget* window : windows)
+        EXPECT_EQ(unnamedControls(window), QStringList()) << window->metaObject()->className();
+
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(form.SpeedButton3), u"Добавить расчетную точку"_s);
+    TForm6* dialog = form.form6();
+    EXPECT_EQ(name(dialog->SpeedButton1), u"Выбор вероятности выхода из таблицы"_s);
+    EXPECT_EQ(name(dialog->SpeedButton2), u"Выбор времени начала эвакуации из таблицы"_s);
+    for (QToolButton* button : {dialog->SpeedButton1, dialog->SpeedButton2})
+        EXPECT_EQ(button->toolTip(), u"Выбор значения из таблицы"_s);
+    EXPECT_EQ(name(form.startEvacForm()->Edit1),
+              u"Время срабатывания СОУЭ с учетом инерционности, мин"_s);
 }
 
 TEST(GridColumns, FitWidths)

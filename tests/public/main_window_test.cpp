@@ -112,14 +112,25 @@ TEST_F(KestrumWindowTest, StartUpState)
     EXPECT_TRUE(Zdanie->FileName.isEmpty());
 }
 
-// Assistive tools read a picture button out by its hint, not by the caption of its group.
-TEST_F(KestrumWindowTest, PictureButtonsAreNamedByTheirHints)
+// Assistive tools name every control that takes the focus, and tell the picture buttons apart:
+// the two table buttons share their hint but not their names.
+TEST_F(KestrumWindowTest, EveryControlIsNamedForAssistiveTools)
 {
-    EXPECT_EQ(pictureButtonsNotNamedByTheirHints(&form), QStringList());
+    const QTemporaryDir noTables; // the dialogs as they stand without their tables
+    form.createTableDialogs(noTables.path() + u'/');
+    desktop.errors.clear();
+    for (QWidget* window : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.ODlg1),
+                            static_cast<QWidget*>(form.ODlg2)})
+        EXPECT_EQ(unnamedControls(window), QStringList()) << window->metaObject()->className();
+
+    const auto name = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(form.BitBtn1), u"Взять частоту возникновения пожара из таблицы"_s);
+    EXPECT_EQ(name(form.BitBtn2), u"Взять время начала эвакуации из таблицы"_s);
     for (QWidget* button :
          {static_cast<QWidget*>(form.BitBtn1), static_cast<QWidget*>(form.BitBtn2)})
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name),
-                  u"Взять значение из таблицы"_s);
+        EXPECT_EQ(button->toolTip(), u"Взять значение из таблицы"_s);
 }
 
 TEST_F(KestrumWindowTest, ClassDecidesTheGroupsAndKeepsTheirOrder)

@@ -218,6 +218,7 @@ TEST(ResultWindowAlone, ShowsOverItsParentThePageItsBrowserIsSentTo)
             20000))
             << "the page shows: " << shown.toStdString();
         EXPECT_LE((window.geometry().center() - owner.geometry().center()).manhattanLength(), 2);
+        EXPECT_EQ(unnamedControls(dialog), QStringList());
         dialog->reject();
     });
     window.exec();

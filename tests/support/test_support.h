@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QFile>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -141,23 +142,37 @@ inline void showActive(QWidget& window)
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
-// The buttons of `window` that show no caption and that assistive tools do not name by their
-// hint ("name|hint" each): a picture button is read out by its hint, not its group's caption.
-inline QStringList pictureButtonsNotNamedByTheirHints(QWidget* window)
+// What assistive tools cannot tell apart in `window` and its children, one line each: a control
+// that takes the focus without a name, a picture button (no caption) without a hint or a name, or
+// with the name of another picture button of the window. Qt's own parts are left out.
+inline QStringList unnamedControls(QWidget* window)
 {
     QStringList faults;
-    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        // Radio buttons and check boxes with their captions beside them in labels; Qt's own
-        // buttons (a grid's corner, a tool bar's extension).
-        if (!button->text().isEmpty() || button->isCheckable() ||
-            button->objectName().startsWith(QStringLiteral("qt_")) ||
-            qobject_cast<QAbstractItemView*>(button->parentWidget()))
+    QHash<QString, QString> pictureNames; // name -> the button that bears it
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    widgets.prepend(window);
+    for (QWidget* widget : widgets) {
+        // A dialog made over the window is a window of its own. The browser's drawing surface
+        // is read out as the page it shows, by the page's own title.
+        if (widget->window() != window || widget->objectName().startsWith(QStringLiteral("qt_")) ||
+            qobject_cast<QAbstractItemView*>(widget->parentWidget()) ||
+            (widget->parentWidget() && widget->parentWidget()->inherits("QWebEngineView")))
             continue;
-        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         const QString name = accessible ? accessible->text(QAccessible::Name) : QString();
-        if (button->toolTip().isEmpty() || name != button->toolTip())
-            faults << QString::fromLatin1(button->metaObject()->className()) + u' ' +
-                          button->objectName() + u':' + name + u'|' + button->toolTip();
+        const QString described = QString::fromLatin1(widget->metaObject()->className()) +
+                                  QLatin1Char(' ') + widget->objectName() + QStringLiteral(" «") +
+                                  name + u'»';
+        if (widget->focusPolicy() != Qt::NoFocus && name.trimmed().isEmpty())
+            faults << described + QStringLiteral(": takes the focus, has no name");
+        auto* button = qobject_cast<QAbstractButton*>(widget);
+        if (!button || !button->text().isEmpty() || button->isCheckable())
+            continue;
+        if (button->toolTip().isEmpty() || name.trimmed().isEmpty())
+            faults << described + QStringLiteral(": a picture button without a hint or a name");
+        else if (pictureNames.contains(name))
+            faults << described + QStringLiteral(": named as ") + pictureNames.value(name);
+        pictureNames.insert(name, described);
     }
     return faults;
 }
