@@ -12,6 +12,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <functional>
 #include <utility>
 
 using namespace Qt::Literals::StringLiterals;
@@ -66,22 +67,35 @@ private:
     QByteArray m_bytes;
 };
 
+// A line of the file that a save refused to write: no file on disk holds it.
+QString unwrittenLinePlace(qint64 line)
+{
+    return u"Файл параметров, строка "_s + QString::number(line) +
+           u": такого файла программа не открывает"_s;
+}
+
 class LineReader
 {
 public:
+    // Describes a line by its number.
+    using LinePlace = std::function<QString(qint64)>;
+
     // Lines are read as they are asked for: a large file that fails early costs no more than
-    // the lines before the failure.
-    explicit LineReader(QIODevice& device) : m_device(device)
+    // the lines before the failure. Lines are described by describeLine, else, in a file, as
+    // "Файл «PATH», строка N".
+    explicit LineReader(QIODevice& device, LinePlace describeLine = {})
+        : m_device(device), m_describeLine(std::move(describeLine))
     {
-        if (const auto* file = qobject_cast<const QFileDevice*>(&device))
-            m_path = file->fileName();
+        if (const auto* file = qobject_cast<const QFileDevice*>(&device); file && !m_describeLine)
+            m_describeLine = [path = file->fileName()](qint64 line) {
+                return fileLinePlace(path, line);
+            };
     }
 
-    // The line read last, "Файл «PATH», строка N", in a file; nothing in a buffer.
+    // The line read last; nothing in a buffer described by no one.
     ErrorPlace place() const
     {
-        return m_path.isEmpty() ? ErrorPlace()
-                                : ErrorPlace::described(fileLinePlace(m_path, m_line));
+        return m_describeLine ? ErrorPlace::described(m_describeLine(m_line)) : ErrorPlace();
     }
 
     // Runs f on the line read last: a failure names that line.
@@ -164,7 +178,7 @@ public:
 
 private:
     QIODevice& m_device;
-    QString m_path;
+    LinePlace m_describeLine;
     qint64 m_line = 0;
     qint64 m_read = 0;
 };
@@ -198,78 +212,8 @@ void readDevices(LineReader& in, StoredSystem& system)
             device.at(col) = in.line();
 }
 
-} // namespace
-
-EUnwritableCharacter::EUnwritableCharacter(const QString& character, const QString& value)
-    : AppError(u"Символ «"_s + character +
-               u"» нельзя записать в файл параметров (кодировка Windows-1251): "_s +
-               shownText(value))
+ObjectParameters decodeLines(LineReader& in)
 {
-}
-
-EValueTooLong::EValueTooLong(const QString& value)
-    : AppError(u"Значение длиннее "_s + QString::number(ParametersMaxLineLength) +
-               u" символов нельзя записать в файл параметров: "_s + shownText(value))
-{
-}
-
-QByteArray encodeParameters(const ObjectParameters& parameters)
-{
-    // What the reader refuses is never written: the engineer would save an object that no load
-    // brings back.
-    if (parameters.designPoints.size() > std::size_t{ParametersMaxDesignPoints})
-        throw ETooMuchToSave(u"Расчетных точек больше 10000: такого файла параметров программа "
-                             u"не открывает"_s);
-    LineWriter out;
-    out.line(parameters.hoursPerDay);
-    out.line(parameters.daysPerYear);
-    out.number(parameters.frequencyMethod);
-    out.number(parameters.areas.size() + 1);
-    for (const QString& area : parameters.areas)
-        out.line(area);
-    out.line(parameters.singleArea);
-    out.number(parameters.roomType);
-    out.number(parameters.objectKind);
-    out.number(static_cast<qsizetype>(parameters.designPoints.size()) + 1);
-    for (int col = 0; col < GridColumns; ++col)
-        for (const auto& point : parameters.designPoints)
-            out.line(point.at(col));
-    for (std::size_t s = 0; s < parameters.systems.size(); ++s) {
-        const StoredSystem& system = parameters.systems.at(s);
-        out.number(system.item);
-        if (!isComputed(parameters, s))
-            continue;
-        out.number(static_cast<qsizetype>(system.devices.size()));
-        for (int col = 0; col < DeviceColumns; ++col)
-            for (const auto& device : system.devices)
-                out.line(device.at(col));
-    }
-    for (const long double value :
-         {parameters.ExitProb, parameters.EvacTime, parameters.BlockTime, parameters.StartEvacTime})
-        out.line(FormatFixed(8, value));
-    out.line(BoolToDigit(parameters.FireRoomMark));
-    // The connection modes come after everything that older readers expect, so files stay
-    // readable both ways.
-    for (std::size_t s = 0; s < parameters.systems.size(); ++s)
-        if (isComputed(parameters, s))
-            out.number(parameters.systems.at(s).mode.value_or(0));
-    if (out.bytes().size() > ParametersMaxBytes)
-        throw ETooMuchToSave(
-            u"Файл вышел бы длиннее 32 МБ: такого файла параметров программа не открывает"_s);
-    return out.bytes();
-}
-
-ObjectParameters decodeParameters(const QByteArray& bytes)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    return decodeParameters(buffer);
-}
-
-ObjectParameters decodeParameters(QIODevice& device)
-{
-    LineReader in(device);
     ObjectParameters parameters;
     parameters.hoursPerDay = in.line();
     parameters.daysPerYear = in.line();
@@ -327,6 +271,102 @@ ObjectParameters decodeParameters(QIODevice& device)
             parameters.systems.at(s).mode = static_cast<std::uint8_t>(mode == u"1"_s);
     }
     return parameters;
+}
+
+// The lines go through the reader before they are handed out: what a load would refuse is never
+// written, and the two sets of rules cannot drift apart.
+void refuseWhatNoLoadTakes(const QByteArray& lines)
+{
+    QBuffer buffer;
+    buffer.setData(lines);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader in(buffer, unwrittenLinePlace);
+    try {
+        decodeLines(in);
+    } catch (const AppError& refusal) {
+        throw EUnloadableParameters(refusal);
+    }
+}
+
+} // namespace
+
+EUnwritableCharacter::EUnwritableCharacter(const QString& character, const QString& value)
+    : AppError(u"Символ «"_s + character +
+               u"» нельзя записать в файл параметров (кодировка Windows-1251): "_s +
+               shownText(value))
+{
+}
+
+EValueTooLong::EValueTooLong(const QString& value)
+    : AppError(u"Значение длиннее "_s + QString::number(ParametersMaxLineLength) +
+               u" символов нельзя записать в файл параметров: "_s + shownText(value))
+{
+}
+
+EUnloadableParameters::EUnloadableParameters(const AppError& refusal) : AppError(refusal.reason())
+{
+    setPlace(refusal.place());
+}
+
+QByteArray encodeParameters(const ObjectParameters& parameters)
+{
+    // What the reader refuses is never written: the engineer would save an object that no load
+    // brings back.
+    if (parameters.designPoints.size() > std::size_t{ParametersMaxDesignPoints})
+        throw ETooMuchToSave(u"Расчетных точек больше 10000: такого файла параметров программа "
+                             u"не открывает"_s);
+    LineWriter out;
+    out.line(parameters.hoursPerDay);
+    out.line(parameters.daysPerYear);
+    out.number(parameters.frequencyMethod);
+    out.number(parameters.areas.size() + 1);
+    for (const QString& area : parameters.areas)
+        out.line(area);
+    out.line(parameters.singleArea);
+    out.number(parameters.roomType);
+    out.number(parameters.objectKind);
+    out.number(static_cast<qsizetype>(parameters.designPoints.size()) + 1);
+    for (int col = 0; col < GridColumns; ++col)
+        for (const auto& point : parameters.designPoints)
+            out.line(point.at(col));
+    for (std::size_t s = 0; s < parameters.systems.size(); ++s) {
+        const StoredSystem& system = parameters.systems.at(s);
+        out.number(system.item);
+        if (!isComputed(parameters, s))
+            continue;
+        out.number(static_cast<qsizetype>(system.devices.size()));
+        for (int col = 0; col < DeviceColumns; ++col)
+            for (const auto& device : system.devices)
+                out.line(device.at(col));
+    }
+    for (const long double value :
+         {parameters.ExitProb, parameters.EvacTime, parameters.BlockTime, parameters.StartEvacTime})
+        out.line(FormatFixed(8, value));
+    out.line(BoolToDigit(parameters.FireRoomMark));
+    // The connection modes come after everything that older readers expect, so files stay
+    // readable both ways.
+    for (std::size_t s = 0; s < parameters.systems.size(); ++s)
+        if (isComputed(parameters, s))
+            out.number(parameters.systems.at(s).mode.value_or(0));
+    if (out.bytes().size() > ParametersMaxBytes)
+        throw ETooMuchToSave(
+            u"Файл вышел бы длиннее 32 МБ: такого файла параметров программа не открывает"_s);
+    refuseWhatNoLoadTakes(out.bytes());
+    return out.bytes();
+}
+
+ObjectParameters decodeParameters(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return decodeParameters(buffer);
+}
+
+ObjectParameters decodeParameters(QIODevice& device)
+{
+    LineReader in(device);
+    return decodeLines(in);
 }
 
 void writeParametersFile(const QString& path, const ObjectParameters& parameters)

@@ -47,6 +47,16 @@ public:
     using AppError::AppError;
 };
 
+// An object whose file the load would refuse for anything but the refusals above: no design point,
+// more area cells than the table has, an item out of its group, a number that is not finite. The
+// reason is the load's own, quoting the value; the line before it names the line, which no file
+// holds, and says that the program would not open the file. The save is refused.
+class EUnloadableParameters : public AppError
+{
+public:
+    explicit EUnloadableParameters(const AppError& refusal);
+};
+
 struct StoredSystem {
     int item = 0;
     // Rows 1..N of the device list as name, MTBF, probability; only for the compute item.
@@ -75,7 +85,9 @@ struct ObjectParameters {
 
 // The lines of the file, CR LF after each. Throws EUnwritableCharacter, EValueTooLong for a
 // value longer than ParametersMaxLineLength, and ETooMuchToSave for more than
-// ParametersMaxDesignPoints design points or more than ParametersMaxBytes in all.
+// ParametersMaxDesignPoints design points or more than ParametersMaxBytes in all; then, as the
+// lines are decoded by decodeParameters before they are returned, EUnloadableParameters for
+// anything else it would refuse.
 QByteArray encodeParameters(const ObjectParameters& parameters);
 
 // The most design points a file may hold; a count above it is refused.
@@ -98,8 +110,8 @@ ObjectParameters decodeParameters(QIODevice& device);
 ObjectParameters decodeParameters(const QByteArray& bytes);
 
 // Writes through a temporary file that replaces the old one only when complete. Throws
-// EUnwritableCharacter, EValueTooLong or ETooMuchToSave before touching the file, EFileError when
-// it cannot be written.
+// EUnwritableCharacter, EValueTooLong, ETooMuchToSave or EUnloadableParameters (as
+// encodeParameters) before touching the file, EFileError when it cannot be written.
 void writeParametersFile(const QString& path, const ObjectParameters& parameters);
 
 // Throws EFileError when the file cannot be read, else as decodeParameters.

@@ -8,7 +8,9 @@
 
 #include <QFile>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,12 +34,18 @@ private:
     QByteArray m_bytes;
 };
 
+// Describes a record by its number.
+using RecordPlace = std::function<QString(int)>;
+
 // Reads the records in file order, each checked for what the program writes into it. A failure
-// names the file and the record it stopped at.
+// names the record it stopped at as describeRecord has it.
 class RecordReader
 {
 public:
-    RecordReader(const QByteArray& bytes, const QString& path) : m_bytes(bytes), m_path(path) {}
+    RecordReader(const QByteArray& bytes, RecordPlace describeRecord)
+        : m_bytes(bytes), m_describeRecord(std::move(describeRecord))
+    {
+    }
 
     long double value()
     {
@@ -97,7 +105,7 @@ public:
 private:
     template <class E> E atRecord(E error, int record) const
     {
-        error.setPlace(ErrorPlace::described(objectRecordPlace(m_path, record)));
+        error.setPlace(ErrorPlace::described(m_describeRecord(record)));
         return error;
     }
     [[noreturn]] void refuse(const QString& reason) const
@@ -106,9 +114,43 @@ private:
     }
 
     const QByteArray& m_bytes;
-    const QString& m_path;
+    RecordPlace m_describeRecord;
     int m_record = 0; // the records read so far
 };
+
+// What decodeObject checks once the size is known to be at most 280 bytes.
+StoredObject decodeRecords(const QByteArray& bytes, const RecordPlace& describeRecord)
+{
+    RecordReader in(bytes, describeRecord);
+    StoredObject object;
+    for (int slot = 0; slot < TZdanie::ParCount; ++slot) {
+        const bool notNegative = slot == ParSlot::Qp || slot == ParSlot::Tf ||
+                                 slot == ParSlot::Tr || slot == ParSlot::Tne ||
+                                 slot == ParSlot::Tbl || slot == ParSlot::Tsk;
+        object.Par.at(static_cast<std::size_t>(slot)) = notNegative ? in.notNegative() : in.value();
+    }
+    object.NomScen = in.whole();
+    for (std::int32_t& item : object.SystemItems)
+        item = in.item(3, u"Номер пункта"_s);
+    object.FireRoomAr = in.notNegative();
+    object.olderLayout = bytes.size() < OlderSize + ObjectRecordSize;
+    if (object.olderLayout)
+        return object;
+    object.FClass = in.item(8, u"Класс"_s);
+    object.ReservedInt = in.whole();
+    object.Ne = roundHalfEven(in.notNegative());
+    object.Nneev = roundHalfEven(in.notNegative());
+    for (bool& condition : object.Conditions)
+        condition = in.mark();
+    return object;
+}
+
+// A record of the file that a save refused to write: no file on disk holds it.
+QString unwrittenRecordPlace(int record)
+{
+    return u"Файл объекта, запись "_s + QString::number(record) +
+           u": такого файла программа не открывает"_s;
+}
 
 } // namespace
 
@@ -157,33 +199,25 @@ StoredObject decodeObject(const QByteArray& bytes, const QString& path)
         error.setPlace(ErrorPlace::described(u"Файл «"_s + path + u'»'));
         throw error;
     }
-    RecordReader in(bytes, path);
-    StoredObject object;
-    for (int slot = 0; slot < TZdanie::ParCount; ++slot) {
-        const bool notNegative = slot == ParSlot::Qp || slot == ParSlot::Tf ||
-                                 slot == ParSlot::Tr || slot == ParSlot::Tne ||
-                                 slot == ParSlot::Tbl || slot == ParSlot::Tsk;
-        object.Par.at(static_cast<std::size_t>(slot)) = notNegative ? in.notNegative() : in.value();
-    }
-    object.NomScen = in.whole();
-    for (std::int32_t& item : object.SystemItems)
-        item = in.item(3, u"Номер пункта"_s);
-    object.FireRoomAr = in.notNegative();
-    object.olderLayout = bytes.size() < OlderSize + ObjectRecordSize;
-    if (object.olderLayout)
-        return object;
-    object.FClass = in.item(8, u"Класс"_s);
-    object.ReservedInt = in.whole();
-    object.Ne = roundHalfEven(in.notNegative());
-    object.Nneev = roundHalfEven(in.notNegative());
-    for (bool& condition : object.Conditions)
-        condition = in.mark();
-    return object;
+    return decodeRecords(bytes, [&path](int record) { return objectRecordPlace(path, record); });
+}
+
+EUnloadableObject::EUnloadableObject(const AppError& refusal) : AppError(refusal.reason())
+{
+    setPlace(refusal.place());
 }
 
 void writeObjectFile(const QString& path, const StoredObject& object)
 {
-    saveFileAtomically(path, encodeObject(object));
+    const QByteArray bytes = encodeObject(object);
+    // Through the reader's own checks: what a load would refuse is never written, and the two sets
+    // of rules cannot drift apart.
+    try {
+        decodeRecords(bytes, unwrittenRecordPlace);
+    } catch (const AppError& refusal) {
+        throw EUnloadableObject(refusal);
+    }
+    saveFileAtomically(path, bytes);
 }
 
 StoredObject readObject(QFileDevice& file, const QString& path)

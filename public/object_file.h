@@ -39,10 +39,20 @@ public:
     using AppError::AppError;
 };
 
+// An object whose file the load would refuse: a number that is not finite, a negative fire
+// frequency, time, number of people or area, an item or a class outside its group. The reason is
+// the load's own, with the value where it gives one; the line before it names the record, which no
+// file holds, and says that the program would not open the file. The save is refused.
+class EUnloadableObject : public AppError
+{
+public:
+    explicit EUnloadableObject(const AppError& refusal);
+};
+
 // The description of a record of an object file, "Файл «PATH», запись N".
 QString objectRecordPlace(const QString& path, int record);
 
-// All 28 records, 280 bytes.
+// All 28 records, 280 bytes, whatever they hold: writeObjectFile checks them.
 QByteArray encodeObject(const StoredObject& object);
 
 // Reads the records of the whole file `path`. 20 whole records (200 to 209 bytes) are the older
@@ -58,7 +68,9 @@ StoredObject decodeObject(const QByteArray& bytes, const QString& path);
 // Nearest whole value, halfway to the even one; infinities and NaN stay as they are.
 long double roundHalfEven(long double value);
 
-// Writes a new file and replaces the old one only once it is complete. Throws EFileError.
+// Writes a new file and replaces the old one only once it is complete. Throws EUnloadableObject
+// before touching the file for an object that decodeObject would refuse (the records are decoded
+// before they are written), EFileError when the file cannot be written.
 void writeObjectFile(const QString& path, const StoredObject& object);
 
 // Reads a file that is open for reading. Throws EFileError (naming `path`) when reading fails,

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 #include <sys/resource.h>
 #include <tuple>
@@ -207,6 +208,72 @@ TEST(ParametersFile, FailedSaveKeepsTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), "old");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"old.rri"_s});
+}
+
+// A save decodes what it would write and refuses, before it touches the file, whatever the load
+// would refuse, with the load's reason after the line it stands on.
+TEST(ParametersFile, SaveRefusesWhatTheLoadRefuses)
+{
+    QTemporaryDir dir;
+    const QString old = dir.filePath(u"old.rri"_s);
+    writeFile(old, "old");
+    constexpr long double nan = std::numeric_limits<long double>::quiet_NaN();
+    constexpr long double infinity = std::numeric_limits<long double>::infinity();
+    const QString item = u"Неверный номер варианта: "_s;
+    struct Case {
+        const char* what;
+        std::function<void(ObjectParameters&)> put;
+        int line;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"no design point", [](ObjectParameters& p) { p.designPoints.clear(); }, 17,
+         u"Неверное число расчетных точек: '1'"_s},
+        {"more area cells than the table", [](ObjectParameters& p) { p.areas << u"0"_s; }, 4,
+         u"Неверное число строк таблицы площадей: '11'"_s},
+        {"no frequency method", [](ObjectParameters& p) { p.frequencyMethod = -1; }, 3,
+         item + u"'-1'"_s},
+        {"frequency method past the last", [](ObjectParameters& p) { p.frequencyMethod = 3; }, 3,
+         item + u"'3'"_s},
+        {"no room type", [](ObjectParameters& p) { p.roomType = -1; }, 15, item + u"'-1'"_s},
+        {"room type past the last", [](ObjectParameters& p) { p.roomType = 8; }, 15,
+         item + u"'8'"_s},
+        {"no object kind", [](ObjectParameters& p) { p.objectKind = -1; }, 16, item + u"'-1'"_s},
+        {"object kind past the last", [](ObjectParameters& p) { p.objectKind = 2; }, 16,
+         item + u"'2'"_s},
+        {"no АПС item", [](ObjectParameters& p) { p.systems.at(0).item = -1; }, 24,
+         item + u"'-1'"_s},
+        {"СПДЗ item past the last", [](ObjectParameters& p) { p.systems.at(3).item = 6; }, 27,
+         item + u"'6'"_s},
+        {"more devices than a list holds",
+         [](ObjectParameters& p) {
+             p.systems.at(1) = {4, std::vector<std::array<QString, 3>>(21), 0};
+         },
+         26, u"Число технических средств не может быть больше 20"_s},
+        {"NaN exit probability", [](ObjectParameters& p) { p.ExitProb = nan; }, 28,
+         u"'NAN' is not a valid floating point value"_s},
+        {"infinite exit probability", [](ObjectParameters& p) { p.ExitProb = infinity; }, 28,
+         u"'INF' is not a valid floating point value"_s},
+        {"NaN evacuation time", [](ObjectParameters& p) { p.EvacTime = nan; }, 29,
+         u"'NAN' is not a valid floating point value"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjectParameters p;
+        p.areas = QStringList(9, u"0"_s);
+        p.designPoints.resize(1);
+        c.put(p);
+        try {
+            writeParametersFile(old, p);
+            ADD_FAILURE() << "written";
+        } catch (const EUnloadableParameters& error) {
+            EXPECT_EQ(error.message(), u"Файл параметров, строка "_s + QString::number(c.line) +
+                                           u": такого файла программа не открывает\n"_s + c.reason);
+        }
+        EXPECT_TRUE(fileContents(old) == "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"old.rri"_s});
+    }
 }
 
 // A large file chosen by mistake fails at its first bad line without being taken in whole: the

@@ -1,4 +1,5 @@
 #include "common/errors.h"
+#include "public/building_record.h"
 #include "public/extended80.h"
 #include "public/object_file.h"
 #include "support/test_support.h"
@@ -7,6 +8,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -276,6 +278,49 @@ TEST(ObjectFile, FilesWrittenWholeOrNotAtAllAndReadOnly)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"object.rro"_s});
     EXPECT_TRUE(QFileInfo(dir.filePath(u"folder.rro"_s)).isDir());
     EXPECT_THROW(readObjectFile(dir.filePath(u"missing.rro"_s)), EFileError);
+}
+
+// A save decodes what it would write and refuses, before it touches the file, whatever the load
+// would refuse, with the load's reason after the record it stands in.
+TEST(ObjectFile, SaveRefusesWhatTheLoadRefuses)
+{
+    ScopedDecimalSeparator comma(u',');
+    QTemporaryDir dir;
+    const QString old = dir.filePath(u"old.rro"_s);
+    writeFile(old, "old");
+    const QString notFinite = u"Запись не содержит конечного числа"_s;
+    struct Case {
+        const char* what;
+        std::function<void(StoredObject&)> put;
+        int record;
+        QString reason;
+    };
+    const Case cases[] = {
+        {"NaN people", [](StoredObject& o) { o.Ne = limits::quiet_NaN(); }, 23, notFinite},
+        {"protection item -5", [](StoredObject& o) { o.SystemItems.at(1) = -5; }, 17,
+         u"Номер пункта должен быть целым числом от 0 до 2, а не -5"_s},
+        {"class 9", [](StoredObject& o) { o.FClass = 9; }, 21,
+         u"Класс должен быть целым числом от 0 до 7, а не 9"_s},
+        {"infinite area", [](StoredObject& o) { o.FireRoomAr = limits::infinity(); }, 20,
+         notFinite},
+        {"negative evacuation start time", [](StoredObject& o) { o.Par[ParSlot::Tne] = -0.5L; }, 9,
+         u"Значение не может быть отрицательным: -0,5"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoredObject object;
+        c.put(object);
+        try {
+            writeObjectFile(old, object);
+            ADD_FAILURE() << "written";
+        } catch (const EUnloadableObject& error) {
+            EXPECT_EQ(error.message(), u"Файл объекта, запись "_s + QString::number(c.record) +
+                                           u": такого файла программа не открывает\n"_s + c.reason);
+        }
+        EXPECT_TRUE(fileContents(old) == "old");
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList{u"old.rro"_s});
+    }
 }
 
 // A file that opens but fails while it is read says so, apart from one that does not open.
