@@ -1,10 +1,10 @@
 // Opening large "*.rri" files, chosen by mistake or made to hurt: the time until the file is
 // refused or loaded into the main window, the memory it takes, and how fast the window answers a
-// click afterwards. Run by hand:
+// click afterwards; and saving the largest object the reader takes. Run by hand:
 //   cmake --build build --target parameters_read_bench && build/bench/parameters_read_bench [RUNS]
 // Each case runs in a process of its own (bench/case_process.h). Goals: refused within 1 s, a
-// load into the window within 5 s, a click on the grid answered within 100 ms, and under 300 MB
-// of memory at the peak of the process.
+// load into the window or a save within 5 s, a click on the grid answered within 100 ms, and
+// under 300 MB of memory at the peak of the process.
 #include "bench/case_process.h"
 #include "bench/words_file.h"
 #include "common/errors.h"
@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -212,6 +213,31 @@ bool windowCase(const char* name, int runs, bool accessible,
     return met;
 }
 
+// The object of a file made by `make`, saved again: a save decodes what it encodes before it
+// writes, so it costs a read as well.
+bool saveCase(const char* name, int runs, const std::function<bool(const QString&)>& make)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("case.rri"));
+    if (!make(path))
+        return false;
+    const ObjectParameters parameters = readParametersFile(path);
+    const QString saved = dir.filePath(QStringLiteral("saved.rri"));
+    QString message;
+    const double ms = timed(
+        runs,
+        [&] {
+            try {
+                writeParametersFile(saved, parameters);
+                return QStringLiteral("saved, %1 bytes").arg(QFileInfo(saved).size());
+            } catch (const AppError& error) {
+                return error.message();
+            }
+        },
+        message);
+    return report(name, message, ms, 5000.0);
+}
+
 // Under 32 MB, one design point whose name is 31 MB.
 bool writeLongName(const QString& path)
 {
@@ -289,5 +315,11 @@ int main(int argc, char** argv)
                    }},
          window("widest file the bounds accept into the main window", false, writeWidestAccepted),
          window("widest file the bounds accept, assistive technology on", true,
-                writeWidestAccepted)});
+                writeWidestAccepted),
+         BenchCase{"widest file the bounds accept, saved again",
+                   [](int argc, char** argv, int runs) {
+                       QApplication app(argc, argv);
+                       return saveCase("widest file the bounds accept, saved again", runs,
+                                       writeWidestAccepted);
+                   }}});
 }
