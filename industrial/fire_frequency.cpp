@@ -63,8 +63,13 @@ long double FreqByAreaTable(TZdanie& record, const QStringList& areaTexts)
     for (qsizetype r = 0; r < rows; ++r) {
         // str2r, not the locale's reader: "12.5" and "12,5" are the same area under any locale.
         const long double area =
-            atPlace(form1Cell(u"ValueListEditor1"_s, 1, static_cast<int>(r) + 1),
-                    [&] { return str2r(areaTexts.at(r)); });
+            atPlace(form1Cell(u"ValueListEditor1"_s, 1, static_cast<int>(r) + 1), [&] {
+                const long double value = str2r(areaTexts.at(r));
+                // Only a file or a paste brings one: left out, it would lower Q unseen.
+                if (value < 0.0L)
+                    throw ENegativeValue(areaTexts.at(r));
+                return value;
+            });
         if (area > 0.0L)
             q += area * FreqLambda.at(static_cast<size_t>(r)).lambda;
     }
@@ -80,7 +85,7 @@ long double FreqByAreaFormula(TZdanie& record, int roomType)
     if (!textToFloat(record.Areas, s))
         throw EConvertError::notFloat(record.Areas);
     if (s < 0.0L)
-        throw EInvalidOp(); // the logarithm of a negative area
+        throw ENegativeValue(record.Areas);
     if (s == 0.0L)
         return 0.0L;
     return coef.a * std::exp(coef.b * std::log(s));

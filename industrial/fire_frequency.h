@@ -30,13 +30,13 @@ extern const std::array<FreqAreaCoef, 8> FreqAreaCoefs;
 // The area texts of the table, each followed by ";", as typed; at most 255 characters.
 QString JoinAreas(const QStringList& areaTexts);
 
-// Q = Σ area_i·λ_i. A row counts when its area is a positive number; an empty, zero or negative
-// one is left out. Throws EConvertError for a text that is no number, placed in its row of the
-// main window's ValueListEditor1.
+// Q = Σ area_i·λ_i. A row counts when its area is a positive number; an empty or zero one is left
+// out. Throws EConvertError for a text that is no number and ENegativeValue for a negative area,
+// placed in its row of the main window's ValueListEditor1.
 long double FreqByAreaTable(TZdanie& record, const QStringList& areaTexts);
 
 // Q = a·S^b for record.Areas, read with the locale's separator only. The markers are set before
-// the area is read. Throws EConvertError for a text that is no number, EInvalidOp for S < 0.
+// the area is read. Throws EConvertError for a text that is no number, ENegativeValue for S < 0.
 long double FreqByAreaFormula(TZdanie& record, int roomType);
 
 // The fixed Q of production buildings (item 0) or warehouses (item 1).

@@ -3,6 +3,7 @@
 #include "common/radio_group.h"
 #include "common/string_grid.h"
 #include "common/value_list_editor.h"
+#include "industrial/parameters_file.h"
 #include "industrial/ui/calc_report_dialog.h"
 #include "industrial/ui/design_point_dialog.h"
 #include "industrial/ui/device_list_dialog.h"
@@ -377,6 +378,70 @@ TEST_F(CalculationWindow, ErrorNamesWhereTheBadTextStands)
             EXPECT_EQ(grid->currentRow(), c.row);
             EXPECT_EQ(grid->currentColumn(), c.col);
         }
+    }
+}
+
+// The key filters take no "-": a negative area comes from a file or a paste. Left out of the sum
+// it lowered Q and the risk unseen, and the single area failed in English: both are refused where
+// they stand, and an empty or zero row still counts for nothing.
+TEST_F(CalculationWindow, NegativeAreasFromAFileAreRefusedAtTheirPlace)
+{
+    const struct {
+        const char* name;
+        int method;
+        QStringList areas;
+        QString single;
+        QString error; // empty: the calculation goes through
+        QWidget* focus;
+    } cases[] = {
+        {"area table",
+         0,
+         {u"1000"_s, QString(), u"0"_s, u"-500"_s},
+         u"1000"_s,
+         u"Строка «Инструментально-механические цеха», столбец «Площадь, кв. м.»\n"
+         u"Значение не может быть отрицательным: -500"_s,
+         form.ValueListEditor1},
+        {"area table, separator as typed",
+         0,
+         {u"-12.5"_s},
+         u"1000"_s,
+         u"Строка «Электростанции», столбец «Площадь, кв. м.»\n"
+         u"Значение не может быть отрицательным: -12.5"_s,
+         form.ValueListEditor1},
+        {"single area",
+         1,
+         {u"-500"_s},
+         u"-500"_s,
+         u"Поле «Площадь здания(помещения), кв. м.»\n"
+         u"Значение не может быть отрицательным: -500"_s,
+         form.LabeledEdit2->edit()},
+        {"empty and zero rows", 0, {u"1000"_s, QString(), u"0"_s}, u"-500"_s, QString(), nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectParameters object;
+        object.hoursPerDay = u"8"_s;
+        object.daysPerYear = u"247"_s;
+        object.frequencyMethod = c.method;
+        object.areas = c.areas;
+        object.singleArea = c.single;
+        object.designPoints = {{u"1"_s, u"0,03"_s, u"1"_s, u"2"_s, u"1"_s, QString()}};
+        writeParametersFile(temp.filePath(u"areas.rri"_s), object);
+        form.TBNew->trigger();
+        runWithFileName(form.TBLoad, temp.filePath(u"areas.rri"_s));
+        form.activateWindow(); // the file dialog took the activation with it
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+        desktop.errors.clear();
+        const Rows results = calculate([](TCalcReport*) {});
+        if (c.error.isEmpty()) {
+            EXPECT_TRUE(desktop.errors.isEmpty()) << desktop.errors.join(u'\n').toStdString();
+            ASSERT_FALSE(results.empty());
+            EXPECT_NEAR(static_cast<double>(Zdanie->FireFreq), 0.022, 1e-15);
+            continue;
+        }
+        EXPECT_TRUE(results.empty()) << "the results dialog opened";
+        EXPECT_EQ(desktop.errors, QStringList{u"Ovrelta: Производственные объекты|"_s + c.error});
+        EXPECT_EQ(QApplication::focusWidget(), c.focus);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "common/errors.h"
 #include "industrial/fire_frequency.h"
 #include "support/test_support.h"
 
@@ -34,8 +35,8 @@ TEST(FireFrequency, AreaTableCountsEveryPositiveArea)
         {u',', areaRows({{3, u"500"_s}, {4, u"12.5"_s}}), 0.045075L},
         {u',', areaRows({{3, u"500"_s}, {4, u"12,5"_s}}), 0.045075L},
         {u'.', areaRows({{3, u"500"_s}, {4, u"12,5"_s}}), 0.045075L},
-        // Empty, negative and zero rows are left out.
-        {u',', areaRows({{3, u"500"_s}, {4, QString()}, {5, u"-100"_s}, {6, u"0,0"_s}}), 0.045L},
+        // Empty and zero rows are left out.
+        {u',', areaRows({{3, u"500"_s}, {4, QString()}, {5, u"-0"_s}, {6, u"0,0"_s}}), 0.045L},
         // No building type past the ninth row.
         {u',', areaRows({{3, u"500"_s}}) << u"1000"_s, 0.045L},
     };
@@ -83,6 +84,34 @@ TEST(FireFrequency, AreaFormulaAndObjectKind)
     TZdanie record;
     EXPECT_EQ(FreqByObjectKind(record, 0), 0.044L);
     EXPECT_EQ(FreqByObjectKind(record, 1), 0.013L);
+}
+
+// A negative area is refused with its text as typed, in its row of the table, never left out of
+// the sum nor taken for an invalid operation.
+TEST(FireFrequency, NegativeAreasAreRefused)
+{
+    ScopedDecimalSeparator comma(u',');
+    const struct {
+        QString text;
+        int row; // 0: the single area of the a·S^b method
+    } cases[] = {{u"-500"_s, 5}, {u"-0.5"_s, 1}, {u"-1e-9"_s, 9}, {u"-500"_s, 0}, {u"-2,5"_s, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString() + " in row " + std::to_string(c.row));
+        TZdanie record;
+        try {
+            if (c.row > 0) {
+                FreqByAreaTable(record, areaRows({{1, u"1000"_s}, {c.row, c.text}}));
+            } else {
+                record.Areas = c.text;
+                FreqByAreaFormula(record, 7);
+            }
+            ADD_FAILURE() << "not refused";
+        } catch (const ENegativeValue& error) {
+            EXPECT_EQ(error.reason(), u"Значение не может быть отрицательным: "_s + c.text);
+            EXPECT_EQ(error.place().control, c.row > 0 ? u"ValueListEditor1"_s : QString());
+            EXPECT_EQ(error.place().row, c.row > 0 ? c.row : -1);
+        }
+    }
 }
 
 // The window shows each kind beside the coefficients it stands for: row i of the area table pairs
