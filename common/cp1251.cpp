@@ -1,6 +1,7 @@
 #include "common/cp1251.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringDecoder>
 #include <array>
 
@@ -56,13 +57,20 @@ QByteArray toCp1251(const QString& text)
     return bytes;
 }
 
-QString firstOutsideCp1251(const QString& text)
+QStringList charactersOutsideCp1251(const QString& text)
 {
     const auto& map = tables().fromUnicode;
+    QStringList characters;
+    QSet<QString> seen;
     for (qsizetype i = 0; i < text.size(); i += charLength(text, i))
-        if (!map.contains(text.at(i).unicode()))
-            return text.mid(i, charLength(text, i));
-    return QString();
+        if (!map.contains(text.at(i).unicode())) {
+            const QString character = text.mid(i, charLength(text, i));
+            if (!seen.contains(character)) {
+                seen.insert(character);
+                characters << character;
+            }
+        }
+    return characters;
 }
 
 bool cp1251Byte(QChar c, char& byte)

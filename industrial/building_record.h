@@ -3,6 +3,7 @@
 #include "common/short_text.h"
 
 #include <QString>
+#include <QStringView>
 #include <array>
 #include <cstdint>
 
@@ -10,6 +11,9 @@
 struct TDeviceList {
     static constexpr int MaxDevices = 20;
     enum Column { Name = 0, Mtbf = 1, Probability = 2 };
+    // The dialog's column headings, by Column.
+    static constexpr std::array<QStringView, 3> Captions = {
+        u"Название прибора", u"Наработка на отказ, час", u"Вероятность безотказной работы"};
 
     // Column first, rows 1..20 (index row - 1).
     std::array<std::array<ShortText, MaxDevices>, 3> Cells{};
@@ -22,7 +26,8 @@ struct TDeviceList {
 
 // The building record of one industrial object: the inputs that are not read from the main
 // window's controls, and every result of the last calculation.
-class TZdanie {
+class TZdanie
+{
 public:
     long double FireFreq = 0;
     long double FreqTableMark = 0;

@@ -4,6 +4,7 @@
 #include "common/file_write.h"
 #include "common/number_parse.h"
 #include "industrial/building_record.h"
+#include "industrial/control_places.h"
 #include "industrial/device_list.h"
 #include "industrial/fire_frequency.h"
 #include "industrial/formatters.h"
@@ -47,10 +48,11 @@ QString quoted(const QString& text)
 class LineWriter
 {
 public:
-    void line(const QString& value)
+    // `place`: where the engineer finds the value, named when it cannot be written.
+    void line(const QString& value, const ErrorPlace& place = {})
     {
-        if (const QString character = firstOutsideCp1251(value); !character.isEmpty())
-            throw EUnwritableCharacter(character, value);
+        if (const QStringList characters = charactersOutsideCp1251(value); !characters.isEmpty())
+            atPlace(place, [&] { throw EUnwritableCharacter(characters, value); });
         // One character is one byte in the code page.
         if (value.size() > ParametersMaxLineLength)
             throw EValueTooLong(value);
@@ -290,10 +292,29 @@ void refuseWhatNoLoadTakes(const QByteArray& lines)
 
 } // namespace
 
-EUnwritableCharacter::EUnwritableCharacter(const QString& character, const QString& value)
-    : AppError(u"Символ «"_s + character +
-               u"» нельзя записать в файл параметров (кодировка Windows-1251): "_s +
-               shownText(value))
+namespace
+{
+
+// "«a»", "«a» и «b»", "«a», «b» и «c»"; past ShownTextLength characters "«a», «b», …".
+QString quotedCharacters(const QStringList& characters)
+{
+    QString list;
+    for (qsizetype i = 0; i < characters.size(); ++i) {
+        const QString quoted = u'«' + shownText(characters.at(i)) + u'»';
+        const QString joint = i == 0 ? QString() : i + 1 == characters.size() ? u" и "_s : u", "_s;
+        if (list.size() + joint.size() + quoted.size() > ShownTextLength)
+            return list + u", …"_s;
+        list += joint + quoted;
+    }
+    return list;
+}
+
+} // namespace
+
+EUnwritableCharacter::EUnwritableCharacter(const QStringList& characters, const QString& value)
+    : AppError(
+          (characters.size() == 1 ? u"Символ "_s : u"Символы "_s) + quotedCharacters(characters) +
+          u" нельзя записать в файл параметров (кодировка Windows-1251): "_s + shownText(value))
 {
 }
 
@@ -316,19 +337,20 @@ QByteArray encodeParameters(const ObjectParameters& parameters)
         throw ETooMuchToSave(u"Расчетных точек больше 10000: такого файла параметров программа "
                              u"не открывает"_s);
     LineWriter out;
-    out.line(parameters.hoursPerDay);
-    out.line(parameters.daysPerYear);
+    out.line(parameters.hoursPerDay, form1Field(u"LabeledEdit9"_s));
+    out.line(parameters.daysPerYear, form1Field(u"LabeledEdit8"_s));
     out.number(parameters.frequencyMethod);
     out.number(parameters.areas.size() + 1);
-    for (const QString& area : parameters.areas)
-        out.line(area);
-    out.line(parameters.singleArea);
+    for (int row = 1; row <= parameters.areas.size(); ++row)
+        out.line(parameters.areas.at(row - 1), form1Cell(u"ValueListEditor1"_s, 1, row));
+    out.line(parameters.singleArea, form1Field(u"LabeledEdit2"_s));
     out.number(parameters.roomType);
     out.number(parameters.objectKind);
     out.number(static_cast<qsizetype>(parameters.designPoints.size()) + 1);
     for (int col = 0; col < GridColumns; ++col)
-        for (const auto& point : parameters.designPoints)
-            out.line(point.at(col));
+        for (std::size_t row = 1; row <= parameters.designPoints.size(); ++row)
+            out.line(parameters.designPoints.at(row - 1).at(col),
+                     form1Cell(u"StringGrid1"_s, col, static_cast<int>(row)));
     for (std::size_t s = 0; s < parameters.systems.size(); ++s) {
         const StoredSystem& system = parameters.systems.at(s);
         out.number(system.item);
@@ -336,8 +358,9 @@ QByteArray encodeParameters(const ObjectParameters& parameters)
             continue;
         out.number(static_cast<qsizetype>(system.devices.size()));
         for (int col = 0; col < DeviceColumns; ++col)
-            for (const auto& device : system.devices)
-                out.line(device.at(col));
+            for (std::size_t row = 1; row <= system.devices.size(); ++row)
+                out.line(system.devices.at(row - 1).at(col),
+                         DeviceListPlace(ProtectionGroups.at(s), col, static_cast<int>(row)));
     }
     for (const long double value :
          {parameters.ExitProb, parameters.EvacTime, parameters.BlockTime, parameters.StartEvacTime})

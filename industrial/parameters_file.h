@@ -25,10 +25,12 @@ public:
 };
 
 // A value that code page 1251 cannot hold; the save is refused rather than written with "?".
+// Names every character of the value that the code page lacks, each in «»; the list is cut as a
+// shown text is (ShownTextLength), so that a pasted page of them leaves the box readable.
 class EUnwritableCharacter : public AppError
 {
 public:
-    EUnwritableCharacter(const QString& character, const QString& value);
+    EUnwritableCharacter(const QStringList& characters, const QString& value);
 };
 
 // A value longer than a file's line may be: the save is refused rather than write a file that no
@@ -83,7 +85,8 @@ struct ObjectParameters {
     bool FireRoomMark = false;
 };
 
-// The lines of the file, CR LF after each. Throws EUnwritableCharacter, EValueTooLong for a
+// The lines of the file, CR LF after each. Throws EUnwritableCharacter, placed at the control
+// (field, cell, or row of a device list) that the value comes from, EValueTooLong for a
 // value longer than ParametersMaxLineLength, and ETooMuchToSave for more than
 // ParametersMaxDesignPoints design points or more than ParametersMaxBytes in all; then, as the
 // lines are decoded by decodeParameters before they are returned, EUnloadableParameters for

@@ -17,15 +17,6 @@ long double considered(long double effectiveness)
     return effectiveness >= 0.0L ? effectiveness : 0.0L;
 }
 
-// A row of the list of `group`, as the box names it; the focus goes to the system's group, for the
-// list is in no window while the calculation reads it.
-ErrorPlace listRowPlace(const ProtectionGroup& group, int row)
-{
-    return form1Field(group.component.toString())
-        .describedAs(u"Список приборов "_s + group.name.toString() + u", строка "_s +
-                     QString::number(row) + u", столбец «Вероятность безотказной работы»"_s);
-}
-
 // Checks the rows 1 to Count that the calculation reads: a device the engineer listed has a
 // probability within 0..1, and at least one device has one.
 void checkDevices(const ProtectionGroup& group, const TDeviceList& devices)
@@ -34,7 +25,7 @@ void checkDevices(const ProtectionGroup& group, const TDeviceList& devices)
     bool anyProbability = false;
     for (int row = 1; row <= rows; ++row) {
         const QString& text = devices.cell(TDeviceList::Probability, row);
-        atPlace(listRowPlace(group, row), [&] {
+        atPlace(DeviceListPlace(group, TDeviceList::Probability, row), [&] {
             if (text.isEmpty()) {
                 if (!devices.cell(TDeviceList::Name, row).isEmpty() ||
                     !devices.cell(TDeviceList::Mtbf, row).isEmpty())
@@ -57,6 +48,14 @@ void checkDevices(const ProtectionGroup& group, const TDeviceList& devices)
 }
 
 } // namespace
+
+ErrorPlace DeviceListPlace(const ProtectionGroup& group, int column, int row)
+{
+    return form1Field(group.component.toString())
+        .describedAs(u"Список приборов "_s + group.name.toString() + u", строка "_s +
+                     QString::number(row) + u", столбец «"_s +
+                     TDeviceList::Captions.at(column).toString() + u'»');
+}
 
 long double SystemReliability(const TDeviceList& devices, std::uint8_t count, std::uint8_t mode)
 {

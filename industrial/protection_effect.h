@@ -143,6 +143,11 @@ constexpr int ComputeItem(ProtectionSystem system)
     return protectionGroup(system).computeItem;
 }
 
+// Cell (column, row) of the device list of `group`, as an error box names it: "Список приборов
+// АПС, строка 3, столбец «Вероятность безотказной работы»". The focus goes to the system's group in
+// the main window, for the list is in no window while the calculation or a save reads it.
+ErrorPlace DeviceListPlace(const ProtectionGroup& group, int column, int row);
+
 // A device list that gives no effectiveness: a device without its probability, or no device with
 // one. Counting such a list as a perfect system would hide it.
 class EDeviceList : public AppError

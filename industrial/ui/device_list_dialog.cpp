@@ -111,9 +111,8 @@ TEffectCalcForm::TEffectCalcForm(QWidget* parent) : QDialog(parent)
 
 void TEffectCalcForm::FormCreate()
 {
-    StringGrid1->setCells(0, 0, u"Название прибора"_s);
-    StringGrid1->setCells(1, 0, u"Наработка на отказ, час"_s);
-    StringGrid1->setCells(2, 0, u"Вероятность безотказной работы"_s);
+    for (int col = 0; col < static_cast<int>(TDeviceList::Captions.size()); ++col)
+        StringGrid1->setCells(col, 0, TDeviceList::Captions.at(col).toString());
 }
 
 void TEffectCalcForm::showEvent(QShowEvent* event)

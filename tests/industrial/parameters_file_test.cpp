@@ -88,19 +88,67 @@ TEST(ParametersFile, Writing)
     EXPECT_EQ(outcome([&] { return encodeParameters(p); }),
               u"8  9||0|3|120,5|3.5||7|0|2|Расчетная точка 1|0,03|2|3|0,5|*|5|1|ИП 1|50000|0.98|"
               u"3|6|0|0|0.03|0.33333333|0|0|1|1|0"_s);
+}
 
-    // A character the code page lacks refuses the save, a surrogate pair as one character.
-    for (const QString& character : {u"λ"_s, u"\U0001F525"_s}) {
-        p.systems.at(0).devices.at(0).at(0) = u"Датчик "_s + character;
-        EXPECT_EQ(outcome([&] { return encodeParameters(p); }),
-                  u"Символ «"_s + character +
-                      u"» нельзя записать в файл параметров (кодировка Windows-1251): Датчик "_s +
-                      character);
+// A value the code page cannot hold is refused once, with every character it lacks and the place
+// the engineer finds it: the row and column of a device list, or a control of the main window.
+TEST(ParametersFile, UnwritableCharactersAreNamedAtTheirPlace)
+{
+    const QString cannot = u" нельзя записать в файл параметров (кодировка Windows-1251): "_s;
+    QString many; // more characters than a box can list
+    for (char16_t c = u'一'; c < u'一' + 60; ++c)
+        many += QChar(c);
+    const struct {
+        const char* name;
+        std::function<void(ObjectParameters&)> put;
+        QString message;
+        QString control; // a control of the main window that the error box describes
+        int column, row;
+    } cases[] = {
+        // A surrogate pair is one character; a repeated one is named once.
+        {"two in a device name",
+         [](ObjectParameters& p) {
+             p.systems.at(0).devices.at(0).at(0) = u"t ≥ 70, 9 м² ≥ \U0001F525"_s;
+         },
+         u"Список приборов АПС, строка 1, столбец «Название прибора»\nСимволы «≥», «²» и "
+         u"«\U0001F525»"_s +
+             cannot + u"t ≥ 70, 9 м² ≥ \U0001F525"_s,
+         u"RadioGroup7"_s, -1, -1},
+        {"one in an MTBF, shown readably",
+         [](ObjectParameters& p) { p.systems.at(0).devices.at(0).at(1) = u"Датчик\tλ"_s; },
+         u"Список приборов АПС, строка 1, столбец «Наработка на отказ, час»\nСимвол «λ»"_s +
+             cannot + u"Датчик\\x09λ"_s,
+         u"RadioGroup7"_s, -1, -1},
+        {"working hours", [](ObjectParameters& p) { p.hoursPerDay = u"8½²"_s; },
+         u"Символы «½» и «²»"_s + cannot + u"8½²"_s, u"LabeledEdit9"_s, -1, -1},
+        {"single area", [](ObjectParameters& p) { p.singleArea = u"1000 м²"_s; },
+         u"Символ «²»"_s + cannot + u"1000 м²"_s, u"LabeledEdit2"_s, -1, -1},
+        {"area table", [](ObjectParameters& p) { p.areas[1] = u"≈500"_s; },
+         u"Символ «≈»"_s + cannot + u"≈500"_s, u"ValueListEditor1"_s, 1, 2},
+        {"design point", [](ObjectParameters& p) { p.designPoints.at(0).at(4) = u"≤0,5"_s; },
+         u"Символ «≤»"_s + cannot + u"≤0,5"_s, u"StringGrid1"_s, 4, 1},
+        {"a pasted page", [&many](ObjectParameters& p) { p.designPoints.at(0).at(0) = many; },
+         u"Символы «一», «丁», «丂», «七», «丄», «丅», «丆», «万», «丈», «三», «上», «下», «丌», "
+         u"«不», "
+         u"«与», «丏», «丐», «丑», «丒», «专», …"_s +
+             cannot + many,
+         u"StringGrid1"_s, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ObjectParameters p = computedObject();
+        c.put(p);
+        try {
+            encodeParameters(p);
+            ADD_FAILURE() << "saved";
+        } catch (const EUnwritableCharacter& error) {
+            EXPECT_EQ(error.message(), c.message);
+            EXPECT_EQ(error.place().control, c.control);
+            EXPECT_EQ(error.place().window, u"Form1"_s);
+            EXPECT_EQ(error.place().column, c.column);
+            EXPECT_EQ(error.place().row, c.row);
+        }
     }
-    p.systems.at(0).devices.at(0).at(0) = u"Датчик\tλ"_s; // the value shown readably
-    EXPECT_EQ(outcome([&] { return encodeParameters(p); }),
-              u"Символ «λ» нельзя записать в файл параметров (кодировка Windows-1251): "
-              u"Датчик\\x09λ"_s);
 }
 
 TEST(ParametersFile, Reading)
