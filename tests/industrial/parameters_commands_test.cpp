@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,6 +108,51 @@ TEST_F(ParametersCommandsTest, SaveAndLoadRestoreEveryStoredInput)
     EXPECT_EQ(Zdanie->SpdzDevices.Count, 4);  // not computed in the file: kept
     EXPECT_FALSE(form.hasEffectCalcForm());   // loading opened no device list
     EXPECT_TRUE(UiReady);
+}
+
+// A value with characters the code page lacks is refused once at "Сохранить", naming them all and
+// the place to mend it, where the focus goes; the old file and the status bar stay.
+TEST_F(ParametersCommandsTest, AnUnwritableValueIsRefusedWhereItStands)
+{
+    const QString cannot = u" нельзя записать в файл параметров (кодировка Windows-1251): "_s;
+    const struct {
+        const char* name;
+        std::function<void()> put;
+        QString error;
+        QWidget* focus;
+    } cases[] = {
+        {"device name",
+         [] {
+             Zdanie->ApsDevices.Count = 1;
+             Zdanie->ApsDevices.cell(TDeviceList::Name, 1) = u"t ≥ 70, 9 м²"_s;
+         },
+         u"Список приборов АПС, строка 1, столбец «Название прибора»\nСимволы «≥» и «²»"_s +
+             cannot + u"t ≥ 70, 9 м²"_s,
+         form.RadioGroup7->button(5)},
+        {"pasted area",
+         [this] {
+             form.RadioGroup1->setItemIndex(1); // the field is shown
+             form.LabeledEdit2->setText(u"≈1000 м²"_s);
+         },
+         u"Поле «Площадь здания(помещения), кв. м.»\nСимволы «≈» и «²»"_s + cannot + u"≈1000 м²"_s,
+         form.LabeledEdit2->edit()},
+    };
+    writeFile(path(u"old.rri"_s), "old\r\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.TBNew->trigger();
+        UiReady = false; // the program's own choice opens no device list
+        form.RadioGroup7->setItemIndex(5);
+        UiReady = true;
+        c.put();
+        form.setStatusText(u"before"_s);
+        desktop.errors.clear();
+        runWithFileName(form.TBSave, path(u"old.rri"_s));
+        EXPECT_EQ(desktop.errors, QStringList{u"Ovrelta: Производственные объекты|"_s + c.error});
+        EXPECT_EQ(form.focusWidget(), c.focus); // once the file dialog has gone
+        EXPECT_EQ(fileContents(path(u"old.rri"_s)), "old\r\n");
+        EXPECT_EQ(form.statusText(), u"before"_s);
+    }
 }
 
 TEST_F(ParametersCommandsTest, FailedCommandsChangeNothing)
