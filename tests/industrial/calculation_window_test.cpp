@@ -381,9 +381,9 @@ TEST_F(CalculationWindow, ErrorNamesWhereTheBadTextStands)
     }
 }
 
-// The key filters take no "-": a negative area comes from a file or a paste. Left out of the sum
-// it lowered Q and the risk unseen, and the single area failed in English: both are refused where
-// they stand, and an empty or zero row still counts for nothing.
+// A negative area from a file: left out of the table's sum it lowered Q and the risk unseen, and
+// the single area failed in English. Both are refused where they stand; an empty or zero row
+// still counts for nothing.
 TEST_F(CalculationWindow, NegativeAreasFromAFileAreRefusedAtTheirPlace)
 {
     const struct {
