@@ -50,6 +50,9 @@ QToolButton* chooserButton(QWidget* parent, const QString& name)
     return button;
 }
 
+// The start time of a room of fire origin that is not a hall, in minutes.
+const QString FireRoomStartTime = u"0,5"_s;
+
 } // namespace
 
 TForm6::TForm6(const Links& links, QWidget* parent) : QDialog(parent), m_links(links)
@@ -156,7 +159,7 @@ void TForm6::CheckBox1Click()
     chooser->Edit1->setEnabled(!fireRoom);
     if (fireRoom) {
         chooser->RadioButton2->setChecked(true);
-        Edit4->setText(u"0,5"_s);
+        Edit4->setText(FireRoomStartTime);
     } else {
         Edit4->setText(FormatFixed(6, m_links.StartEvacTime()));
     }
@@ -175,8 +178,9 @@ void TForm6::BitBtn1Click()
     grid->setCells(1, row, Edit1->text());
     grid->setCells(2, row, Edit2->text());
     grid->setCells(3, row, Edit3->text());
-    grid->setCells(4, row, Edit4->text());
-    grid->setCells(5, row, CheckBox1->isChecked() ? u"*"_s : QString());
+    const bool fireRoom = CheckBox1->isChecked();
+    grid->setCells(4, row, fireRoom ? FireRoomStartTime : Edit4->text());
+    grid->setCells(5, row, fireRoom ? u"*"_s : QString());
     accept();
 }
 
@@ -185,6 +189,14 @@ void TForm6::resetFields()
     CheckBox1->setChecked(false);
     for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4})
         edit->setText(u"0"_s);
+}
+
+void TForm6::setFireRoom(bool fireRoom)
+{
+    const bool toggles = CheckBox1->isChecked() != fireRoom;
+    CheckBox1->setChecked(fireRoom); // a change runs the rule
+    if (fireRoom && !toggles)
+        CheckBox1Click();
 }
 
 void TForm6::showEvent(QShowEvent* event)

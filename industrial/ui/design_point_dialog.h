@@ -40,6 +40,9 @@ public:
 
     // The "Новый" reset: box unchecked (its rule runs), then the four fields "0".
     void resetFields();
+    // Ticks or clears the box as the program does. A ticked box always stands beside the fixed
+    // start time in a locked field, also when it was ticked already and so does not toggle.
+    void setFireRoom(bool fireRoom);
 
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;

@@ -493,7 +493,7 @@ void TForm1::SpeedButton3Click()
     dialog->Edit2->setText(FormatFixed(8, Zdanie->EvacTime));
     dialog->Edit3->setText(FormatFixed(8, Zdanie->BlockTime));
     dialog->Edit4->setText(FormatFixed(8, Zdanie->StartEvacTime));
-    dialog->CheckBox1->setChecked(Zdanie->FireRoomMark);
+    dialog->setFireRoom(Zdanie->FireRoomMark);
 }
 
 void TForm1::SpeedButton4Click()

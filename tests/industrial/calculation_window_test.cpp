@@ -13,6 +13,7 @@
 #include "support/test_support.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -565,4 +566,74 @@ TEST_F(CalculationWindow, TheRefusedComputeItemReopensItsListOnClickOrSpace)
     form.TBNew->trigger(); // back to item 0 of every group
     EXPECT_EQ(form.RadioGroup7->itemIndex(), 0);
     EXPECT_EQ(unexpected, 0);
+}
+
+// A point marked "*" starts at 0,5 min. The dialog is refilled as it closes from the design point
+// of the last calculation or file, whose start time may be another; its box, already ticked, does
+// not toggle, and the fixed time must stand all the same.
+TEST_F(CalculationWindow, AFireRoomPointAlwaysGetsTheFixedStartTime)
+{
+    form.TBNew->trigger();
+    form.LabeledEdit9->setText(u"8"_s);
+    form.LabeledEdit8->setText(u"250"_s);
+    form.RadioGroup1->setItemIndex(2);
+    addPoint(u"0,03"_s, u"2"_s, u"10"_s, u"1"_s);
+    whenModal("the design point dialog, the box ticked", [](QDialog* dialog) {
+        auto* form6 = qobject_cast<TForm6*>(dialog);
+        form6->Edit1->setText(u"0,03"_s);
+        form6->Edit2->setText(u"2"_s);
+        form6->Edit3->setText(u"10"_s);
+        QTest::mouseClick(form6->CheckBox1, Qt::LeftButton);
+        form6->BitBtn1->click();
+    });
+    form.SpeedButton3->click();
+    ASSERT_FALSE(calculate([](TCalcReport*) {}).empty());
+    ASSERT_EQ(Zdanie->StartEvacTime, 1.0L); // the unmarked point is the design point
+    ASSERT_TRUE(Zdanie->FireRoomMark);
+
+    auto tickAndEscape = [this](const char* awaited) {
+        whenModal(awaited, [](QDialog* dialog) {
+            auto* form6 = qobject_cast<TForm6*>(dialog);
+            if (!form6->CheckBox1->isChecked())
+                QTest::mouseClick(form6->CheckBox1, Qt::LeftButton);
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        form.SpeedButton3->click();
+    };
+    auto addAsShown = [this](int row) {
+        whenModal("the design point dialog, opened again", [](QDialog* dialog) {
+            auto* form6 = qobject_cast<TForm6*>(dialog);
+            EXPECT_TRUE(form6->CheckBox1->isChecked());
+            EXPECT_EQ(form6->Edit4->text(), u"0,5"_s);
+            EXPECT_FALSE(form6->Edit4->isEnabled());
+            EXPECT_FALSE(form6->SpeedButton2->isEnabled());
+            form6->BitBtn1->click();
+        });
+        form.SpeedButton3->click();
+        ASSERT_EQ(form.StringGrid1->rowCount(), row + 1);
+        const QStringList written = {u"Расчетная точка "_s + QString::number(row), u"0.03"_s,
+                                     u"2"_s, u"10"_s, u"0,5"_s, u"*"_s};
+        for (int col = 0; col < 6; ++col)
+            EXPECT_EQ(form.StringGrid1->cells(col, row), written[col]) << "column " << col;
+    };
+    tickAndEscape("the design point dialog after the calculation");
+    addAsShown(3);
+
+    ObjectParameters object;
+    object.hoursPerDay = u"8"_s;
+    object.daysPerYear = u"250"_s;
+    object.frequencyMethod = 2;
+    object.designPoints = {{u"Расчетная точка 1"_s, u"0,03"_s, u"2"_s, u"10"_s, u"2"_s, u"*"_s}};
+    object.ExitProb = 0.03L;
+    object.EvacTime = 2.0L;
+    object.BlockTime = 10.0L;
+    object.StartEvacTime = 2.0L; // a start time typed into the grid by hand
+    object.FireRoomMark = true;
+    writeParametersFile(temp.filePath(u"fire_room.rri"_s), object);
+    runWithFileName(form.TBLoad, temp.filePath(u"fire_room.rri"_s));
+    form.activateWindow(); // the file dialog took the activation with it
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    tickAndEscape("the design point dialog after the file");
+    addAsShown(2);
+    EXPECT_TRUE(desktop.errors.isEmpty()) << desktop.errors.join(u'\n').toStdString();
 }
